@@ -1,5 +1,7 @@
 // The scan history's SQLite file: what goes in comes back, what cannot be
-// used is left alone, and a killed writer loses nothing it committed.
+// used is left alone, a killed writer loses nothing it committed, and another
+// program's locks are waited for, never fatal. The shared server's store:
+// quiet, usable by roles that may not create, and clear when it fails.
 #include "history/HistoryStore.h"
 
 #include "PostgresServer.h"
@@ -8,8 +10,12 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <latch>
+#include <thread>
 
 namespace kestrova {
 namespace {
@@ -172,6 +178,156 @@ TEST(HistoryStore, FilesItCannotUseAreToldAndLeftAlone) {
 
     std::filesystem::create_directory(dir / "folder.sqlite");
     EXPECT_FALSE(openSqliteHistory(dir / "folder.sqlite", &problem));
+}
+
+// Beyond its wait a write is busy, and the store works on once the lock is
+// gone; a claim that another program's commit overtakes waits for it.
+TEST(HistoryStore, AnotherProgramsWriteLockIsWaitedForAndNeverFatal) {
+    test::TempDir dir;
+    const std::filesystem::path file = dir / "history.sqlite";
+    std::string problem;
+    auto quick = openSqliteHistory(file, &problem, 50ms);
+    ASSERT_TRUE(quick) << problem;
+    SQLite::Database other(file, SQLite::OPEN_READWRITE);
+    {
+        SQLite::Transaction lock(other, SQLite::TransactionBehavior::IMMEDIATE);
+        const std::vector<std::function<void()>> writes = {
+            [&] { quick->add(visit("Aconcagua", kEvening, {"Ice_Man"})); },
+            [&] { quick->claimAlert("a", kEvening, 1h); },
+            [&] { quick->watch({"Ice_Man", "", kEvening}); },
+            [&] { quick->prune(kEvening); },
+        };
+        for (const auto& write : writes) {
+            try {
+                write();
+                ADD_FAILURE() << "written under another program's lock";
+            } catch (const HistoryError& e) {
+                EXPECT_TRUE(e.busy()) << e.what();
+            }
+        }
+        EXPECT_TRUE(quick->tables(HistoryTime{}).empty());
+    }
+    quick->add(visit("Aconcagua", kEvening, {"Ice_Man"}));
+    EXPECT_EQ(quick->tables(HistoryTime{}).size(), 1u);
+
+    // The other program takes the lock, writes and commits while the claim
+    // waits; the pause only lets the claim start first.
+    auto store = open(file);
+    SQLite::Transaction lock(other, SQLite::TransactionBehavior::IMMEDIATE);
+    other.exec("INSERT INTO alerts(key, at) VALUES('b', 0)");
+    std::thread commit([&] {
+        std::this_thread::sleep_for(200ms);
+        lock.commit();
+    });
+    bool claimed = false;
+    std::string failure;
+    try {
+        claimed = store->claimAlert("a", kEvening, 1h);
+    } catch (const HistoryError& e) {
+        failure = e.what();
+    }
+    commit.join();
+    EXPECT_TRUE(claimed) << failure;
+}
+
+// Two programs starting on a fresh file at once both use it; one that may
+// only read the file reads it, and opening it changes nothing.
+TEST(HistoryStore, FreshFileMadeOnceAndAReadOnlyFileRead) {
+    test::TempDir dir;
+    for (int round = 0; round < 20; ++round) {
+        const std::filesystem::path file = dir / ("fresh" + std::to_string(round) + ".sqlite");
+        std::latch start(2);
+        std::string problems[2];
+        bool opened[2] = {};
+        const auto starter = [&](int n) {
+            start.arrive_and_wait();
+            opened[n] = openSqliteHistory(file, &problems[n]) != nullptr;
+        };
+        std::thread first(starter, 0);
+        std::thread second(starter, 1);
+        first.join();
+        second.join();
+        EXPECT_TRUE(opened[0] && opened[1]) << problems[0] << problems[1];
+    }
+
+    const std::filesystem::path file = dir / "history.sqlite";
+    open(file)->add(visit("Aconcagua", kEvening, {"Ice_Man"}));
+    ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
+    const std::string before = readBytes(file);
+    auto store = open(file);
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->tables(HistoryTime{}).size(), 1u);
+    store.reset();
+    EXPECT_EQ(readBytes(file), before);
+}
+
+std::string sharedStore(const std::string& database, std::string_view user,
+                        std::string_view password) {
+    return "host=127.0.0.1 port=" + test::PostgresServer::shared().portText() +
+           " dbname=" + database + " user=" + std::string(user) +
+           " password=" + std::string(password);
+}
+
+// A password in the connection text never reaches a message, in any spelling.
+TEST(SharedHistory, APasswordIsNeverShown) {
+    for (const std::string connection :
+         {"host=127.0.0.1 port=1 dbname=h PASSWORD=s3cret", "host=127.0.0.1 Password=s3cret",
+          "postgresql://me:s3cret@127.0.0.1:1/h", "postgresql://me@127.0.0.1:1/h?PassWord=s3cret"}) {
+        std::string problem;
+        EXPECT_FALSE(openPostgresHistory(connection, &problem));
+        EXPECT_NE(problem, "");
+        EXPECT_EQ(problem.find("s3cret"), std::string::npos) << problem;
+    }
+}
+
+// Opening prints nothing (the server's notices included); a role that may not
+// create uses the tables another made, one that may only read reads them; a
+// failure or a session the server ended is said as it is, within a sentence.
+TEST(SharedHistory, QuietForEveryRoleAndClearWhenItFails) {
+    if (!test::PostgresServer::available())
+        GTEST_SKIP() << "PostgreSQL is not installed";
+    test::PostgresServer& server = test::PostgresServer::shared();
+    server.createDatabase("history_roles");
+    const std::string owner =
+        sharedStore("history_roles", test::PostgresServer::kUser, test::PostgresServer::kPassword);
+    std::string problem;
+    testing::internal::CaptureStderr();
+    openPostgresHistory(owner, &problem)->add(visit("Aconcagua", kEvening, {"Ice_Man"}));
+    auto store = openPostgresHistory(owner, &problem);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    ASSERT_TRUE(store) << problem;
+
+    server.execute("history_roles",
+                   "CREATE ROLE scanner LOGIN PASSWORD 'sc4nner';"
+                   "CREATE ROLE viewer LOGIN PASSWORD 'v1ewer';"
+                   "REVOKE CREATE ON SCHEMA public FROM PUBLIC;"
+                   "GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA public TO scanner;"
+                   "GRANT USAGE ON ALL SEQUENCES IN SCHEMA public TO scanner;"
+                   "GRANT SELECT ON ALL TABLES IN SCHEMA public TO viewer;");
+    auto scanner = openPostgresHistory(sharedStore("history_roles", "scanner", "sc4nner"), &problem);
+    ASSERT_TRUE(scanner) << problem;
+    scanner->add(visit("Everest", kEvening, {"Rounder3"}));
+    auto viewer = openPostgresHistory(sharedStore("history_roles", "viewer", "v1ewer"), &problem);
+    ASSERT_TRUE(viewer) << problem;
+    EXPECT_EQ(viewer->tables(HistoryTime{}).size(), 2u);
+    EXPECT_THROW(viewer->add(visit("K2", kEvening, {})), HistoryError);
+
+    EXPECT_FALSE(openPostgresHistory(sharedStore("history_roles", "viewer", "wrong"), &problem));
+    EXPECT_NE(problem.find("password authentication failed for user \"viewer\". Scanning goes on"),
+              std::string::npos)
+        << problem;
+
+    server.execute("postgres",
+                   "SELECT pg_terminate_backend(pid) FROM pg_stat_activity "
+                   "WHERE datname = 'history_roles' AND usename = 'scanner'");
+    try {
+        scanner->tables(HistoryTime{});
+        ADD_FAILURE() << "read from an ended session";
+    } catch (const HistoryError& e) {
+        const std::string what = e.what();
+        EXPECT_NE(what.find("terminating connection"), std::string::npos) << what;
+        EXPECT_NE(what.back(), '\n');
+    }
 }
 
 // A writer killed at a random moment of a long pass: the file checks whole
